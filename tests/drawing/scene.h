@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "opaqueregion.h"
 #include "startup.h"
 #include "testboard.h"
 
@@ -106,28 +107,6 @@ inline QByteArray describe(const Difference &d)
                     .arg(d.box.left()).arg(d.box.top()).arg(d.box.right()).arg(d.box.bottom())
                     .toLatin1();
     return text;
-}
-
-// The pixels whose alpha is not zero, worked out row by row from the picture.
-inline QRegion opaqueRegion(const QImage &source)
-{
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    QRegion region;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int x = 0;
-        while (x < image.width()) {
-            if (qAlpha(line[x]) == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width() && qAlpha(line[x]) != 0)
-                ++x;
-            region += QRect(start, y, x - start, 1);
-        }
-    }
-    return region;
 }
 
 // Every field of the game, so a key can be shown to leave them all alone.

@@ -12,12 +12,12 @@ namespace {
 
 QRegion startShape()
 {
-    return scene::opaqueRegion(scene::picture(QStringLiteral("screen6.png")));
+    return opaqueRegion(scene::picture(QStringLiteral("screen6.png")));
 }
 
 QRegion boardShape()
 {
-    return scene::opaqueRegion(scene::picture(QStringLiteral("screen2232.png")));
+    return opaqueRegion(scene::picture(QStringLiteral("screen2232.png")));
 }
 
 // The label's pixmap is never drawn, so it can only be compared with the file.

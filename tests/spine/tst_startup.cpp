@@ -2,32 +2,11 @@
 
 #include <QBitmap>
 
+#include "opaqueregion.h"
 #include "startup.h"
 #include "testboard.h"
 
 namespace {
-
-// The pixels whose alpha is not zero, worked out row by row from the picture.
-QRegion opaqueRegion(const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    QRegion region;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int x = 0;
-        while (x < image.width()) {
-            if (qAlpha(line[x]) == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width() && qAlpha(line[x]) != 0)
-                ++x;
-            region += QRect(start, y, x - start, 1);
-        }
-    }
-    return region;
-}
 
 // Restores one environment variable when it goes out of scope.
 class EnvironmentGuard
