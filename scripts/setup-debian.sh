@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation"
 if [ "${1:-build}" = test ]; then
-    packages="$packages xvfb xauth openbox xdotool x11-utils imagemagick faketime wmctrl python3 python3-xlib"
+    packages="$packages xvfb xauth openbox xdotool x11-utils imagemagick faketime wmctrl python3 python3-xlib python3-pil"
 fi
 
 missing=""
