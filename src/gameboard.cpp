@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -25,6 +27,23 @@ static void drawPicture(QPainter &painter, int x, int y, const QPixmap &picture)
 static void drawPicture(QPainter &painter, Board::Spot spot, const QPixmap &picture)
 {
     drawPicture(painter, spot.x, spot.y, picture);
+}
+
+// The first text drawn loads the font database: some 20 ms warm, most of a
+// second on a cold disk cache. Loading it while the start picture is up keeps
+// that wait out of the first Space; the short delay lets the first frame reach
+// the screen before this work takes the processor.
+static void prepareScoreFontSoon(QWidget *board)
+{
+    static bool asked = false;
+    if (asked)
+        return;
+    asked = true;
+    QTimer::singleShot(100, board, [board] {
+        // The score's font, as paintEvent makes it, measured for the window's screen.
+        const QFont font(QStringLiteral("Times"), 25, QFont::Black);
+        QFontMetrics(font, board).horizontalAdvance(QStringLiteral("0123456789"));
+    });
 }
 
 GameBoard::GameBoard()
@@ -229,6 +248,8 @@ void GameBoard::paintEvent(QPaintEvent *)
         drawPicture(painter, Board::backgroundSpot, *boardImage);
     else
         drawPicture(painter, Board::backgroundSpot, QPixmap(startImagePath));
+    if (!started)
+        prepareScoreFontSoon(this);
 
     switch (hoverButton) {
     case Board::MinimizeButton:
