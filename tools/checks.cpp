@@ -1,0 +1,99 @@
+#include "checks.h"
+
+#include "boardgeometry.h"
+
+#include <QRect>
+
+#include <cstdio>
+#include <functional>
+
+namespace Checks {
+
+namespace {
+
+QRect zoneRect(const Board::Zone &zone)
+{
+    return QRect(QPoint(zone.left, zone.top), QPoint(zone.right, zone.bottom));
+}
+
+QPoint spotPoint(const Board::Spot &spot)
+{
+    return QPoint(spot.x, spot.y);
+}
+
+bool fail(const QString &name, const char *what, QPoint at)
+{
+    std::fprintf(stderr, "%s: %s at %d,%d\n", qPrintable(name), what, at.x(), at.y());
+    return false;
+}
+
+// Everything the player can click must sit on fully opaque board pixels,
+// otherwise the window's shape would let the click fall through.
+bool boardIsOpaqueUnderEveryControl(const QImage &board)
+{
+    const auto opaque = [&](const QRect &area, const std::function<bool(QPoint)> &counts) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (counts(QPoint(x, y)) && qAlpha(board.pixel(x, y)) != 255)
+                    return fail(QStringLiteral("screen2232.png"), "not opaque under a control", QPoint(x, y));
+        return true;
+    };
+    const auto everywhere = [](QPoint) { return true; };
+    bool ok = opaque(zoneRect(Board::minimizeZone) | zoneRect(Board::closeZone), everywhere);
+    for (int row = 0; row < Board::rows; ++row)
+        for (int column = 0; column < Board::columns; ++column)
+            ok &= opaque(QRect(Board::cardX(column), Board::cardY(row), Board::cardWidth, Board::cardHeight),
+                         everywhere);
+    const QRect helpBox(Board::helpCentreX - Board::helpRadius, Board::helpCentreY - Board::helpRadius,
+                        2 * Board::helpRadius + 1, 2 * Board::helpRadius + 1);
+    ok &= opaque(helpBox, [](QPoint at) { return Board::inHelpCircle(at.x(), at.y()); });
+    ok &= opaque(zoneRect(Board::newGameZone), everywhere);
+    ok &= opaque(zoneRect(Board::helpCloseZone), everywhere);
+    ok &= opaque(QRect(spotPoint(Board::scorePanelSpot), QSize(170, 60)), everywhere);
+    ok &= opaque(QRect(spotPoint(Board::helpPanelSpot), QSize(339, 348)), everywhere);
+    return ok;
+}
+
+// A strip may differ from the board's corner only inside its own control's zone.
+bool stripLightsOnlyItsControl(const QImage &board, const QString &name, const QImage &strip,
+                               const Board::Zone &zone)
+{
+    const QPoint origin = spotPoint(Board::titleStripSpot);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            const QPoint at = QPoint(x, y) + origin;
+            if (strip.pixel(x, y) != board.pixel(at) && !zone.contains(at.x(), at.y()))
+                return fail(name, "differs from the board outside its control", at);
+        }
+    return true;
+}
+
+} // namespace
+
+bool allPass(const PictureSet &pictures)
+{
+    bool ok = true;
+    for (const char *name : {"screen2232.png", "sec13.png", "sec12.png", "sec11.png", "help1.png", "help2.png",
+                             "cnach1.png", "cnach2.png", "vop1.png", "vop2.png"}) {
+        if (pictures.value(QLatin1String(name)).isNull()) {
+            std::fprintf(stderr, "%s: missing or unreadable\n", name);
+            ok = false;
+        }
+    }
+    if (!ok)
+        return false;
+
+    const auto picture = [&](const char *name) { return pictures.value(QLatin1String(name)); };
+    const QImage board = picture("screen2232.png");
+    ok &= boardIsOpaqueUnderEveryControl(board);
+    const struct {
+        const char *name;
+        Board::Zone zone;
+    } strips[] = {{"sec13.png", Board::minimizeZone}, {"sec12.png", Board::dragZone}, {"sec11.png", Board::closeZone}};
+    for (const auto &strip : strips) {
+        ok &= stripLightsOnlyItsControl(board, QLatin1String(strip.name), picture(strip.name), strip.zone);
+    }
+    return ok;
+}
+
+} // namespace Checks
