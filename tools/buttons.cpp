@@ -11,15 +11,19 @@ using namespace Parts;
 
 namespace Pictures {
 
-// The round "?" that opens the rules. Its ring fills the whole circle that
-// answers the pointer.
+// The round "?" that opens the rules. Its ring fills the circle that answers
+// the pointer. That circle is taken over whole pixels, and pixel (x, y) covers
+// the square from (x, y) to (x + 1, y + 1); so the disc is centred on the
+// middle of the centre pixel and falls short of the circle by a little more
+// than half a pixel's diagonal, which leaves every pixel outside it clear.
 QImage helpButton(bool lit)
 {
     QImage img = canvas(150, 150);
     QPainter p(&img);
     smooth(p);
-    const QPointF c(Board::helpCentreX - Board::helpButtonSpot.x, Board::helpCentreY - Board::helpButtonSpot.y);
-    const qreal R = Board::helpRadius;
+    const QPointF c(Board::helpCentreX - Board::helpButtonSpot.x + 0.5,
+                    Board::helpCentreY - Board::helpButtonSpot.y + 0.5);
+    const qreal R = Board::helpRadius - 0.75;
     const QRectF box(c.x() - R, c.y() - R, 2 * R, 2 * R);
 
     QLinearGradient ring(box.topLeft(), box.bottomRight());
@@ -69,18 +73,19 @@ QImage helpButton(bool lit)
     return img;
 }
 
-// The help panel's "Close".
+// The help panel's "Close". The zone that answers the pointer ends at the
+// picture's row 40, so the button, its rim and its shadow end above it.
 QImage helpClose(bool lit)
 {
     QImage img = canvas(100, 50);
     QPainter p(&img);
     smooth(p);
-    const QPainterPath b = roundedRect(QRectF(3, 5, 94, 40), 14);
+    const QPainterPath b = roundedRect(QRectF(3, 3, 94, 34), 14);
     const QBrush fill = lit ? QBrush(brassGradient(b.boundingRect(), true))
                             : QBrush(verticalGradient(b.boundingRect(), navy.lighter(120), navyDeep));
     drawPlate(p, b, fill, 2, {QPointF(0, 2), QColor(40, 26, 6, 80)});
     const QFont f = font(serif, 18, QFont::Bold);
-    const QPainterPath t = centredOn(textPath(QStringLiteral("Close"), f), QPointF(50, 25));
+    const QPainterPath t = centredOn(textPath(QStringLiteral("Close"), f), QPointF(50, 20));
     if (lit)
         p.fillPath(t, navyDeep);
     else

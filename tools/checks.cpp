@@ -11,6 +11,9 @@ namespace Checks {
 
 namespace {
 
+// Antialiased edges may spill this faintly past a control's outline.
+constexpr int faintAlpha = 16;
+
 QRect zoneRect(const Board::Zone &zone)
 {
     return QRect(QPoint(zone.left, zone.top), QPoint(zone.right, zone.bottom));
@@ -68,6 +71,36 @@ bool stripLightsOnlyItsControl(const QImage &board, const QString &name, const Q
     return true;
 }
 
+// A control's picture drawn at 'spot' must show nothing where the pointer
+// does not reach it: every pixel clearer than faint lies where 'answers' holds.
+bool drawnOnlyWhereItAnswers(const QString &name, const QImage &picture, const Board::Spot &spot,
+                             const std::function<bool(int, int)> &answers)
+{
+    int outside = 0;
+    QPoint first;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint at = QPoint(x, y) + spotPoint(spot);
+            if (qAlpha(picture.pixel(x, y)) > faintAlpha && !answers(at.x(), at.y()) && outside++ == 0)
+                first = at;
+        }
+    if (outside == 0)
+        return true;
+    std::fprintf(stderr, "%s: %d pixels show outside the zone that answers the pointer, the first at window point %d,%d\n",
+                 qPrintable(name), outside, first.x(), first.y());
+    return false;
+}
+
+// The lit form must cover exactly what the plain form covers.
+bool sameOutline(const QString &name, const QImage &plain, const QImage &lit)
+{
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (qAlpha(plain.pixel(x, y)) != qAlpha(lit.pixel(x, y)))
+                return fail(name, "outline differs from its plain form", QPoint(x, y));
+    return true;
+}
+
 } // namespace
 
 bool allPass(const PictureSet &pictures)
@@ -84,6 +117,9 @@ bool allPass(const PictureSet &pictures)
         return false;
 
     const auto picture = [&](const char *name) { return pictures.value(QLatin1String(name)); };
+    const auto zone = [](const Board::Zone &z) {
+        return [z](int x, int y) { return z.contains(x, y); };
+    };
     const QImage board = picture("screen2232.png");
     ok &= boardIsOpaqueUnderEveryControl(board);
     const struct {
@@ -93,6 +129,16 @@ bool allPass(const PictureSet &pictures)
     for (const auto &strip : strips) {
         ok &= stripLightsOnlyItsControl(board, QLatin1String(strip.name), picture(strip.name), strip.zone);
     }
+    for (const char *name : {"help1.png", "help2.png"})
+        ok &= drawnOnlyWhereItAnswers(QLatin1String(name), picture(name),
+                                      Board::helpCloseSpot, zone(Board::helpCloseZone));
+    ok &= sameOutline(QStringLiteral("help2.png"), picture("help1.png"), picture("help2.png"));
+    for (const char *name : {"cnach1.png", "cnach2.png"})
+        ok &= drawnOnlyWhereItAnswers(QLatin1String(name), picture(name),
+                                      Board::newGameSpot, zone(Board::newGameZone));
+    for (const char *name : {"vop1.png", "vop2.png"})
+        ok &= drawnOnlyWhereItAnswers(QLatin1String(name), picture(name),
+                                      Board::helpButtonSpot, Board::inHelpCircle);
     return ok;
 }
 

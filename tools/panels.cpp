@@ -26,9 +26,9 @@ QImage helpPanel()
 
     p.setFont(font(display, 28, QFont::Bold, true));
     p.setPen(ink);
-    p.drawText(QPointF(22, 46), QStringLiteral("How to play"));
+    p.drawText(QPointF(22, 40), QStringLiteral("How to play")); // level with the close button
     p.setPen(QPen(brass, 1.4));
-    p.drawLine(QPointF(22, 66.5), QPointF(317, 66.5));
+    p.drawLine(QPointF(22, 58.5), QPointF(317, 58.5));
 
     const QStringList rules = {
         QStringLiteral("Find the pairs."),
@@ -38,7 +38,7 @@ QImage helpPanel()
         QStringLiteral("Drag the grip at the top right to move the window."),
     };
     p.setFont(font(serif, 16, QFont::Normal));
-    qreal y = 86;
+    qreal y = 78;
     for (int i = 0; i < rules.size(); ++i) {
         drawSymbol(p, (i * 4 + 3) % 15, QPointF(31, y + 10), 6, false);
         const QRectF box(46, y, 272, 60);
