@@ -16,6 +16,7 @@ with a reference frame taken once the program had settled.
 """
 
 import argparse
+import collections
 import glob
 import json
 import os
@@ -182,6 +183,14 @@ class Program:
             self.screen.settle(0.2)
 
 
+# One run of a program within a round. `start` and `space` are the frames
+# (rows, want, width) waited for after the start and after Space; either may
+# be None. Names are for the (time, memory) samples those waits give.
+Run = collections.namedtuple(
+    'Run', 'program start start_names space space_names space_at_once',
+    defaults=(None, None, None, None, False))
+
+
 def measure(args):
     parser = argparse.ArgumentParser()
     parser.add_argument('--display', required=True)
@@ -241,52 +250,47 @@ def measure(args):
                                'start_loaded', 'rss_loaded',
                                'space_game', 'space_bare', 'rss_space_game', 'rss_space_bare',
                                'space_early_game')}
-    for _ in range(args.runs):
-        t0 = game.start()
-        ms, rss = game.wait_for(t0, start_rows, start_want, START[0])
-        samples['start_game'].append(ms)
-        samples['rss_game'].append(rss)
-        screen.settle()
-        game.focus()
-        screen.drain()
-        t0 = screen.press_space()
-        ms, rss = game.wait_for(t0, board_rows, board_want, BOARD[0])
-        samples['space_game'].append(ms)
-        samples['rss_space_game'].append(rss)
-        game.stop()
-
+    start = (start_rows, start_want, START[0])
+    board = (board_rows, board_want, BOARD[0])
+    board_text = (text_rows, text_want, BOARD[0])
+    # Game and floor alternate within a round, so both sides of a ratio share
+    # the same moments of the machine.
+    plan = (
+        Run(game, start=start, start_names=('start_game', 'rss_game'),
+            space=board, space_names=('space_game', 'rss_space_game')),
         # Space as soon as the start picture shows: before the game has had
         # time to prepare its font, as if it never did.
-        t0 = game.start()
-        game.wait_for(t0, start_rows, start_want, START[0])
-        game.focus(settle=False)
-        screen.drain()
-        t0 = screen.press_space()
-        ms, _ = game.wait_for(t0, board_rows, board_want, BOARD[0])
-        samples['space_early_game'].append(ms)
-        game.stop()
+        Run(game, start=start, space=board, space_names=('space_early_game', None),
+            space_at_once=True),
+        Run(picture, start=start, start_names=('start_bare', 'rss_bare')),
+        Run(loaded, start=start, start_names=('start_loaded', 'rss_loaded')),
+        Run(text, space=board_text, space_names=('space_bare', 'rss_space_bare')),
+    )
 
-        t0 = picture.start()
-        ms, rss = picture.wait_for(t0, start_rows, start_want, START[0])
-        samples['start_bare'].append(ms)
-        samples['rss_bare'].append(rss)
-        picture.stop()
+    def keep(names, measured):
+        """Files (time, memory) under `names`; a None name drops that sample."""
+        if names is None:
+            return
+        for name, value in zip(names, measured):
+            if name is not None:
+                samples[name].append(value)
 
-        t0 = loaded.start()
-        ms, rss = loaded.wait_for(t0, start_rows, start_want, START[0])
-        samples['start_loaded'].append(ms)
-        samples['rss_loaded'].append(rss)
-        loaded.stop()
-
-        text.start()
-        screen.settle(first=True)
-        text.focus()
-        screen.drain()
-        t0 = screen.press_space()
-        ms, rss = text.wait_for(t0, text_rows, text_want, BOARD[0])
-        samples['space_bare'].append(ms)
-        samples['rss_space_bare'].append(rss)
-        text.stop()
+    for _ in range(args.runs):
+        for run in plan:
+            t0 = run.program.start()
+            if run.start:
+                keep(run.start_names, run.program.wait_for(t0, *run.start))
+            if run.space:
+                if run.space_at_once:
+                    run.program.focus(settle=False)
+                else:
+                    # With no frame waited for, settle after its first drawing.
+                    screen.settle(first=run.start is None)
+                    run.program.focus()
+                screen.drain()
+                t0 = screen.press_space()
+                keep(run.space_names, run.program.wait_for(t0, *run.space))
+            run.program.stop()
 
     samples['pictures_kib'] = decoded_kib(args.img)
     if args.json:
