@@ -6,10 +6,10 @@
 
 #include <QBackingStore>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "mouseinput.h"
 #include "startup.h"
 #include "testboard.h"
 
@@ -94,13 +94,6 @@ struct BareScene {
         }
     }
 };
-
-void sendMove(QWidget *widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 // A walk over the whole board that never stands still and never drags.
 QPoint walk(int step)
@@ -275,7 +268,7 @@ void BoardBench::pointer()
     if (side == 0) {
         QBENCHMARK {
             for (int step = 0; step < movementsPerRun; ++step) {
-                sendMove(&board, walk(step));
+                MouseInput::move(board, walk(step));
                 QCoreApplication::processEvents();
             }
         }

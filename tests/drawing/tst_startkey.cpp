@@ -2,8 +2,8 @@
 
 #include <QBitmap>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
+#include "mouseinput.h"
 #include "scene.h"
 
 using scene::layer;
@@ -316,11 +316,7 @@ void TestStartKey::spaceLetsButtonlessMovesThrough()
     const auto board = scene::shownBoard();
     QVERIFY(board);
     const QPoint overMinimize(600, 30);
-    const auto moveWithoutButton = [&] {
-        QMouseEvent move(QEvent::MouseMove, overMinimize, board->mapToGlobal(overMinimize),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(board.get(), &move);
-    };
+    const auto moveWithoutButton = [&] { MouseInput::move(*board, overMinimize); };
 
     moveWithoutButton();
     QCOMPARE(board->hoverButton, int(Board::NoButton));

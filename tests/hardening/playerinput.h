@@ -3,49 +3,35 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
-// Input built by hand and sent through QApplication, as the window system
-// would hand it over: moves without a held button reach the window only
-// while it tracks the mouse, and a double click is the four events an X
+#include "mouseinput.h"
+
+// Input built by hand and sent through QApplication, exactly as given (the
+// Sent path of mouseinput.h): moves without a held button reach the window
+// only while it tracks the mouse, and a double click is the four events an X
 // server sends.
 namespace PlayerInput {
 
 inline void mouse(QWidget &window, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                   Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent event(type, QPointF(pos), QPointF(window.mapToGlobal(pos)), button, buttons,
-                      modifiers);
-    QApplication::sendEvent(&window, &event);
-}
-
-inline void press(QWidget &window, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    mouse(window, QEvent::MouseButtonPress, pos, button, button);
-}
-
-inline void release(QWidget &window, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    mouse(window, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+    MouseInput::send(window, type, pos, button, buttons, modifiers);
 }
 
 inline void click(QWidget &window, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    press(window, pos, button);
-    release(window, pos, button);
+    MouseInput::Sent::click(window, pos, button);
 }
 
 inline void doubleClick(QWidget &window, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    click(window, pos, button);
-    mouse(window, QEvent::MouseButtonDblClick, pos, button, button);
-    release(window, pos, button);
+    MouseInput::doubleClick<MouseInput::Sent>(window, pos, button);
 }
 
 inline void move(QWidget &window, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
 {
-    mouse(window, QEvent::MouseMove, pos, Qt::NoButton, buttons);
+    MouseInput::move(window, pos, buttons);
 }
 
 inline void key(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

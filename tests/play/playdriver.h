@@ -6,14 +6,13 @@
 
 #include <QtTest>
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPair>
 
 #include <memory>
 #include <utility>
 
+#include "mouseinput.h"
 #include "startup.h"
 #include "testboard.h"
 
@@ -56,45 +55,35 @@ inline void useDeal(TestBoard &board, const int (&pictures)[Board::cardCount])
         board.cardPicture[index % Board::columns][index / Board::columns] = pictures[index];
 }
 
+// Presses come as QTest delivers them, spontaneous; see mouseinput.h.
 inline void press(TestBoard &board, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mousePress(&board, button, Qt::NoModifier, at);
+    MouseInput::Spontaneous::press(board, at, button);
 }
 
 inline void release(TestBoard &board, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseRelease(&board, button, Qt::NoModifier, at);
+    MouseInput::Spontaneous::release(board, at, button);
 }
 
 inline void click(TestBoard &board, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(&board, button, Qt::NoModifier, at);
+    MouseInput::Spontaneous::click(board, at, button);
 }
 
-// A pointer movement as the window system reports it; QTest::mouseMove on a
-// widget delivers nothing while no button is held.
 inline void moveTo(TestBoard &board, QPoint at, QPoint screen, Qt::MouseButtons held = Qt::NoButton)
 {
-    QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(screen), Qt::NoButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&board, &event);
+    MouseInput::move(board, at, screen, held);
 }
 
 inline void moveTo(TestBoard &board, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 {
-    moveTo(board, at, board.mapToGlobal(at), held);
+    MouseInput::move(board, at, held);
 }
 
-// A double click as an X server's two clicks reach the widget: press,
-// release, double-click press, release.
 inline void doubleClick(TestBoard &board, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    press(board, at, button);
-    release(board, at, button);
-    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), QPointF(board.mapToGlobal(at)),
-                       button, button, Qt::NoModifier);
-    QApplication::sendEvent(&board, &second);
-    release(board, at, button);
+    MouseInput::doubleClick<MouseInput::Spontaneous>(board, at, button);
 }
 
 // Lets every repaint that has been asked for happen.

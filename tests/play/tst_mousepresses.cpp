@@ -731,10 +731,7 @@ void TestMousePresses::doubleClickOnNewGameDealsOnce()
     const QPixmap *dealtBoardImage = board->boardImage.get();
     QCOMPARE(board->gameWon, false);
     QCOMPARE(board->overNewGame, false);
-    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(onButton),
-                       QPointF(board->mapToGlobal(onButton)), Qt::LeftButton, Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(board.get(), &second);
+    MouseInput::sendDoubleClickPress(*board, onButton, Qt::LeftButton);
     release(*board, onButton);
 
     QCOMPARE(board->boardImage.get(), dealtBoardImage);
