@@ -141,8 +141,7 @@ void drawRightColumn(QPainter &p)
 QImage board()
 {
     QImage img = canvas(Board::windowWidth, Board::windowHeight);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
 
     const QPainterPath outline = roundedRect(QRectF(0, 0, 800, 620), 26);
     QRadialGradient bg(QPointF(320, 300), 560);
@@ -165,8 +164,7 @@ QImage litStrip(const QImage &board, int control)
 {
     const QPoint origin(Board::titleStripSpot.x, Board::titleStripSpot.y);
     QImage img = board.copy(QRect(origin, QSize(232, 75)));
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     p.translate(-origin);
     const QRect zone = zoneRect(control == 0 ? Board::minimizeZone
                                 : control == 1 ? Board::dragZone

@@ -19,8 +19,7 @@ namespace Pictures {
 QImage helpButton(bool lit)
 {
     QImage img = canvas(150, 150);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QPointF c(Board::helpCentreX - Board::helpButtonSpot.x + 0.5,
                     Board::helpCentreY - Board::helpButtonSpot.y + 0.5);
     const qreal R = Board::helpRadius - 0.75;
@@ -78,8 +77,7 @@ QImage helpButton(bool lit)
 QImage helpClose(bool lit)
 {
     QImage img = canvas(100, 50);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QPainterPath b = roundedRect(QRectF(3, 3, 94, 34), 14);
     const QBrush fill = lit ? QBrush(brassGradient(b.boundingRect(), true))
                             : QBrush(verticalGradient(b.boundingRect(), navy.lighter(120), navyDeep));
@@ -98,8 +96,7 @@ QImage helpClose(bool lit)
 QImage newGameButton(bool lit)
 {
     QImage img = canvas(500, 200);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     p.setClipRect(QRect(0, 0, 401, 200));
 
     const QPainterPath b = roundedRect(QRectF(14, 34, 372, 132), 34);

@@ -13,8 +13,7 @@ namespace Pictures {
 QImage cardFace(int picture, int width)
 {
     QImage img(width, 100, QImage::Format_RGB32);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QRectF r(0, 0, width, 100);
     drawBrassEdge(p, r, QColor(52, 36, 12));
     const QRectF face = r.adjusted(3, 3, -3, -3);
@@ -41,8 +40,7 @@ QImage cardFace(int picture, int width)
 QImage cardBack()
 {
     QImage img(75, 100, QImage::Format_RGB32);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QRectF r(0, 0, 75, 100);
     drawBrassEdge(p, r, QColor(52, 36, 12));
     const QRectF inner = r.adjusted(3, 3, -3, -3);

@@ -15,8 +15,7 @@ namespace Pictures {
 QImage helpPanel()
 {
     QImage img(339, 348, QImage::Format_RGB32);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QRectF r(0, 0, 339, 348);
     drawBrassEdge(p, r, QColor(30, 20, 6));
     fillIvory(p, r.adjusted(4, 4, -4, -4));
@@ -59,8 +58,7 @@ QImage helpPanel()
 QImage scoreBox()
 {
     QImage img = canvas(170, 60);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QPainterPath box = roundedRect(QRectF(1, 1, 168, 58), 14);
     drawPlate(p, box, verticalGradient(box.boundingRect(), navy, navyDeep), 2);
 
@@ -83,8 +81,7 @@ QImage scoreBox()
 QImage winBanner()
 {
     QImage img = canvas(500, 150);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
 
     const QColor ribbon(ruby), fold(ruby.darker(170));
     for (int side = 0; side < 2; ++side) {

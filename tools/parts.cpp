@@ -16,13 +16,6 @@ QImage canvas(int width, int height)
     return img;
 }
 
-void smooth(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
 QPainterPath textPath(const QString &text, const QFont &f)
 {
     QPainterPath path;

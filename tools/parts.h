@@ -17,7 +17,18 @@ namespace Parts {
 
 // A transparent picture to paint on, premultiplied as QPainter prefers.
 QImage canvas(int width, int height);
-void smooth(QPainter &p);
+
+// A painter with antialiased shapes and text and smoothly scaled pictures.
+class SmoothPainter : public QPainter
+{
+public:
+    explicit SmoothPainter(QImage *image) : QPainter(image)
+    {
+        setRenderHint(Antialiasing);
+        setRenderHint(TextAntialiasing);
+        setRenderHint(SmoothPixmapTransform);
+    }
+};
 
 // Tiny deterministic generator so every run writes byte-identical files.
 struct Lcg {

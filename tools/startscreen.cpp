@@ -57,8 +57,7 @@ void drawPrompt(QPainter &p)
 QImage startPicture()
 {
     QImage img = canvas(700, 600);
-    QPainter p(&img);
-    smooth(p);
+    SmoothPainter p(&img);
     const QPainterPath outline = roundedRect(QRectF(0, 0, 700, 600), 30);
     QRadialGradient bg(QPointF(350, 200), 520);
     bg.setColorAt(0, tealLight.darker(115));
