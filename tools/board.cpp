@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "boardgeometry.h"
+#include "boardshapes.h"
 #include "palette.h"
 #include "parts.h"
 
@@ -12,16 +12,6 @@ using namespace Parts;
 namespace Pictures {
 
 namespace {
-
-QRectF cardRect(int column, int row)
-{
-    return QRectF(Board::cardX(column), Board::cardY(row), Board::cardWidth, Board::cardHeight);
-}
-
-QRect zoneRect(const Board::Zone &zone)
-{
-    return QRect(QPoint(zone.left, zone.top), QPoint(zone.right, zone.bottom));
-}
 
 // ---- the title strip: minimise, drag grip and close on one brass-rimmed plate
 
@@ -97,7 +87,7 @@ void drawCardSlots(QPainter &p)
 {
     for (int r = 0; r < Board::rows; ++r) {
         for (int c = 0; c < Board::columns; ++c) {
-            const QRectF s = cardRect(c, r).adjusted(1, 1, -2, -1); // clear of the 74-wide card
+            const QRectF s = QRectF(cardRect(c, r)).adjusted(1, 1, -2, -1); // clear of the 74-wide card
             p.setPen(QPen(QColor(201, 162, 74, 70), 1));
             p.setBrush(QColor(0, 6, 12, 90));
             p.drawRoundedRect(s.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
@@ -160,15 +150,13 @@ QImage board()
     return img;
 }
 
-QImage litStrip(const QImage &board, int control)
+QImage litStrip(const QImage &board, Board::HoverButton control)
 {
-    const QPoint origin(Board::titleStripSpot.x, Board::titleStripSpot.y);
+    const QPoint origin = spotPoint(Board::titleStripSpot);
     QImage img = board.copy(QRect(origin, QSize(232, 75)));
     SmoothPainter p(&img);
     p.translate(-origin);
-    const QRect zone = zoneRect(control == 0 ? Board::minimizeZone
-                                : control == 1 ? Board::dragZone
-                                               : Board::closeZone);
+    const QRect zone = zoneRect(titleZone(control));
     p.setClipRect(zone); // only the lit control may differ from the board
     const QPainterPath lit = stripPlateInner().intersected([&] {
         QPainterPath z;
@@ -176,7 +164,7 @@ QImage litStrip(const QImage &board, int control)
         return z;
     }());
     const QRectF b = lit.boundingRect();
-    if (control == 2) {
+    if (control == Board::CloseButton) {
         QLinearGradient g(b.topLeft(), b.bottomLeft());
         g.setColorAt(0, QColor(214, 70, 86));
         g.setColorAt(1, QColor(120, 14, 34));
@@ -184,7 +172,7 @@ QImage litStrip(const QImage &board, int control)
         drawCloseMark(p, ivory);
     } else {
         p.fillPath(lit, brassGradient(b, true));
-        if (control == 0)
+        if (control == Board::MinimizeButton)
             drawMinimiseMark(p, navyDeep);
         else
             drawGripMark(p, navyDeep);

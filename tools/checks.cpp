@@ -1,8 +1,8 @@
 #include "checks.h"
 
-#include "boardgeometry.h"
+#include "boardshapes.h"
 
-#include <QRect>
+#include <QStringList>
 
 #include <cstdio>
 #include <functional>
@@ -13,16 +13,6 @@ namespace {
 
 // Antialiased edges may spill this faintly past a control's outline.
 constexpr int faintAlpha = 16;
-
-QRect zoneRect(const Board::Zone &zone)
-{
-    return QRect(QPoint(zone.left, zone.top), QPoint(zone.right, zone.bottom));
-}
-
-QPoint spotPoint(const Board::Spot &spot)
-{
-    return QPoint(spot.x, spot.y);
-}
 
 bool fail(const QString &name, const char *what, QPoint at)
 {
@@ -45,8 +35,7 @@ bool boardIsOpaqueUnderEveryControl(const QImage &board)
     bool ok = opaque(zoneRect(Board::minimizeZone) | zoneRect(Board::closeZone), everywhere);
     for (int row = 0; row < Board::rows; ++row)
         for (int column = 0; column < Board::columns; ++column)
-            ok &= opaque(QRect(Board::cardX(column), Board::cardY(row), Board::cardWidth, Board::cardHeight),
-                         everywhere);
+            ok &= opaque(cardRect(column, row), everywhere);
     const QRect helpBox(Board::helpCentreX - Board::helpRadius, Board::helpCentreY - Board::helpRadius,
                         2 * Board::helpRadius + 1, 2 * Board::helpRadius + 1);
     ok &= opaque(helpBox, [](QPoint at) { return Board::inHelpCircle(at.x(), at.y()); });
@@ -59,8 +48,9 @@ bool boardIsOpaqueUnderEveryControl(const QImage &board)
 
 // A strip may differ from the board's corner only inside its own control's zone.
 bool stripLightsOnlyItsControl(const QImage &board, const QString &name, const QImage &strip,
-                               const Board::Zone &zone)
+                               Board::HoverButton control)
 {
+    const Board::Zone zone = titleZone(control);
     const QPoint origin = spotPoint(Board::titleStripSpot);
     for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < strip.width(); ++x) {
@@ -105,11 +95,36 @@ bool sameOutline(const QString &name, const QImage &plain, const QImage &lit)
 
 bool allPass(const PictureSet &pictures)
 {
+    const struct {
+        const char *name;
+        Board::HoverButton control;
+    } strips[] = {{"sec13.png", Board::MinimizeButton}, {"sec12.png", Board::DragButton},
+                  {"sec11.png", Board::CloseButton}};
+    const auto inside = [](const Board::Zone &zone) {
+        return [zone](int x, int y) { return zone.contains(x, y); };
+    };
+    const struct {
+        const char *name;
+        Board::Spot spot;
+        std::function<bool(int, int)> answers;
+    } controls[] = {
+        {"help1.png", Board::helpCloseSpot, inside(Board::helpCloseZone)},
+        {"help2.png", Board::helpCloseSpot, inside(Board::helpCloseZone)},
+        {"cnach1.png", Board::newGameSpot, inside(Board::newGameZone)},
+        {"cnach2.png", Board::newGameSpot, inside(Board::newGameZone)},
+        {"vop1.png", Board::helpButtonSpot, Board::inHelpCircle},
+        {"vop2.png", Board::helpButtonSpot, Board::inHelpCircle},
+    };
+
+    QStringList needed = {QStringLiteral("screen2232.png")};
+    for (const auto &strip : strips)
+        needed << QLatin1String(strip.name);
+    for (const auto &control : controls)
+        needed << QLatin1String(control.name);
     bool ok = true;
-    for (const char *name : {"screen2232.png", "sec13.png", "sec12.png", "sec11.png", "help1.png", "help2.png",
-                             "cnach1.png", "cnach2.png", "vop1.png", "vop2.png"}) {
-        if (pictures.value(QLatin1String(name)).isNull()) {
-            std::fprintf(stderr, "%s: missing or unreadable\n", name);
+    for (const QString &name : needed) {
+        if (pictures.value(name).isNull()) {
+            std::fprintf(stderr, "%s: missing or unreadable\n", qPrintable(name));
             ok = false;
         }
     }
@@ -117,28 +132,14 @@ bool allPass(const PictureSet &pictures)
         return false;
 
     const auto picture = [&](const char *name) { return pictures.value(QLatin1String(name)); };
-    const auto zone = [](const Board::Zone &z) {
-        return [z](int x, int y) { return z.contains(x, y); };
-    };
     const QImage board = picture("screen2232.png");
     ok &= boardIsOpaqueUnderEveryControl(board);
-    const struct {
-        const char *name;
-        Board::Zone zone;
-    } strips[] = {{"sec13.png", Board::minimizeZone}, {"sec12.png", Board::dragZone}, {"sec11.png", Board::closeZone}};
-    for (const auto &strip : strips) {
-        ok &= stripLightsOnlyItsControl(board, QLatin1String(strip.name), picture(strip.name), strip.zone);
-    }
-    for (const char *name : {"help1.png", "help2.png"})
-        ok &= drawnOnlyWhereItAnswers(QLatin1String(name), picture(name),
-                                      Board::helpCloseSpot, zone(Board::helpCloseZone));
+    for (const auto &strip : strips)
+        ok &= stripLightsOnlyItsControl(board, QLatin1String(strip.name), picture(strip.name), strip.control);
+    for (const auto &control : controls)
+        ok &= drawnOnlyWhereItAnswers(QLatin1String(control.name), picture(control.name), control.spot,
+                                      control.answers);
     ok &= sameOutline(QStringLiteral("help2.png"), picture("help1.png"), picture("help2.png"));
-    for (const char *name : {"cnach1.png", "cnach2.png"})
-        ok &= drawnOnlyWhereItAnswers(QLatin1String(name), picture(name),
-                                      Board::newGameSpot, zone(Board::newGameZone));
-    for (const char *name : {"vop1.png", "vop2.png"})
-        ok &= drawnOnlyWhereItAnswers(QLatin1String(name), picture(name),
-                                      Board::helpButtonSpot, Board::inHelpCircle);
     return ok;
 }
 

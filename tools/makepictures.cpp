@@ -42,9 +42,9 @@ Checks::PictureSet drawAll()
     add(QStringLiteral("help3.png"), helpPanel());
     const QImage playingBoard = board();
     add(QStringLiteral("screen2232.png"), playingBoard);
-    add(QStringLiteral("sec13.png"), litStrip(playingBoard, 0));
-    add(QStringLiteral("sec12.png"), litStrip(playingBoard, 1));
-    add(QStringLiteral("sec11.png"), litStrip(playingBoard, 2));
+    add(QStringLiteral("sec13.png"), litStrip(playingBoard, Board::MinimizeButton));
+    add(QStringLiteral("sec12.png"), litStrip(playingBoard, Board::DragButton));
+    add(QStringLiteral("sec11.png"), litStrip(playingBoard, Board::CloseButton));
     add(QStringLiteral("chet.png"), scoreBox());
     add(QStringLiteral("vop1.png"), helpButton(false));
     add(QStringLiteral("vop2.png"), helpButton(true));

@@ -3,6 +3,8 @@
 
 // One function per picture the game shows, grouped by family.
 
+#include "boardgeometry.h"
+
 #include <QImage>
 
 namespace Pictures {
@@ -12,9 +14,9 @@ QImage cardFace(int picture, int width);
 QImage cardBack();
 
 // board.cpp: the playing board with its title strip, and the strip with one
-// control lit (0 minimise, 1 drag grip, 2 close), cut from that board.
+// control lit (minimise, drag grip or close), cut from that board.
 QImage board();
-QImage litStrip(const QImage &board, int control);
+QImage litStrip(const QImage &board, Board::HoverButton control);
 
 // buttons.cpp
 QImage helpButton(bool lit);
